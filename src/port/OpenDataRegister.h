@@ -1,0 +1,14 @@
+#pragma once
+
+#include "DataRegister.h"
+#include "PortChoice.h"
+
+#include <memory>
+
+namespace tavolent {
+
+// Opens the backend that `choice` names; `observer` hears the writes of a simulated one. An Auto
+// choice must have been settled first. Throws PortError.
+std::unique_ptr<DataRegister> openDataRegister(const PortChoice& choice, WriteObserver observer);
+
+} // namespace tavolent
