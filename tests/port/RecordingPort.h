@@ -3,6 +3,7 @@
 #include "PortAccess.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tavolent::testing {
@@ -27,6 +28,9 @@ public:
         ports.push_back(port);
         value = written;
         writes.push_back({written, nowMs});
+        if (onWrite) {
+            onWrite(written);
+        }
     }
 
     void Sleep(unsigned milliseconds) override {
@@ -49,6 +53,7 @@ public:
     unsigned reads = 0;
     unsigned pauses = 0;
     unsigned nowMs = 0;
+    std::function<void(std::uint8_t)> onWrite; // lets a test look around at the moment of a write
 };
 
 } // namespace tavolent::testing
