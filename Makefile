@@ -5,16 +5,29 @@ BUILD := build
 SANITIZED_BUILD := build-sanitized
 JOBS := $(shell nproc)
 
-PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev
+# To build; then for the window's end-to-end test: an X server, a window manager that honours
+# the window's hints (it needs a session bus), a keyboard driver, xprop and a screenshot tool.
+PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core \
+	xvfb xfwm4 dbus-daemon xdotool x11-utils imagemagick
 
-.PHONY: run test setup build build-sanitized
+.PHONY: run test bench setup build build-sanitized
 
 run: build
-	$(BUILD)/src/headless/tavolent-headless --port=sim reset toggle 0 read toggle 3 read right read
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "There is no display to show the window on (DISPLAY is not set)." >&2; \
+		echo "On a machine without one, run it under a virtual X server: xvfb-run make run" >&2; \
+		exit 1; \
+	fi
+	$(BUILD)/src/ui/tavolent
 
 test: build build-sanitized
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 120 -j $(JOBS)
 	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure --timeout 300 -j $(JOBS)
+
+# Figures, not pass or fail: the running lights' step timing and the window's start-up cost.
+bench: build
+	$(BUILD)/bench/bench_step_timing
+	scripts/with-x-session bench/startup.sh $(BUILD)
 
 setup:
 	@scripts/install-packages $(PACKAGES)
