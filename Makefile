@@ -5,12 +5,13 @@ BUILD := build
 SANITIZED_BUILD := build-sanitized
 JOBS := $(shell nproc)
 
-# To build; then for the window's end-to-end test: an X server, a window manager that honours
+# To build; to package (dpkg-shlibdeps, file) and check the package; then for the window's end-to-end test: an X server, a window manager that honours
 # the window's hints (it needs a session bus), a keyboard driver, xprop and a screenshot tool.
 PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core \
-	xvfb xfwm4 dbus-daemon xdotool x11-utils imagemagick
+	xvfb xfwm4 dbus-daemon xdotool x11-utils imagemagick \
+	dpkg-dev file desktop-file-utils groff-base man-db
 
-.PHONY: run test bench setup build build-sanitized
+.PHONY: run test bench package setup build build-sanitized
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -28,6 +29,10 @@ test: build build-sanitized
 bench: build
 	$(BUILD)/bench/bench_step_timing
 	scripts/with-x-session bench/startup.sh $(BUILD)
+
+# Leaves the Debian package in the build tree.
+package: build
+	cmake --build $(BUILD) --target package
 
 setup:
 	@scripts/install-packages $(PACKAGES)
