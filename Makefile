@@ -5,8 +5,9 @@ BUILD := build
 SANITIZED_BUILD := build-sanitized
 JOBS := $(shell nproc)
 
-# To build; to package (dpkg-shlibdeps, file) and check the package; then for the window's end-to-end test: an X server, a window manager that honours
-# the window's hints (it needs a session bus), a keyboard driver, xprop and a screenshot tool.
+# To build; for the window's end-to-end test, an X server, a window manager that honours the
+# window's hints (it needs a session bus), a keyboard driver, xprop and a screenshot tool; to
+# build the Debian package (dpkg-shlibdeps needs file) and check what it installs.
 PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core \
 	xvfb xfwm4 dbus-daemon xdotool x11-utils imagemagick \
 	dpkg-dev file desktop-file-utils groff-base man-db
