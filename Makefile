@@ -7,10 +7,12 @@ JOBS := $(shell nproc)
 
 # To build; for the window's end-to-end test, an X server, a window manager that honours the
 # window's hints (it needs a session bus), a keyboard driver, xprop and a screenshot tool; to
-# build the Debian package (dpkg-shlibdeps needs file) and check what it installs.
+# build the Debian package (dpkg-shlibdeps needs file) and check what it installs; to boot the
+# kernel's parallel-port drivers in an emulated PC.
 PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core \
 	xvfb xfwm4 dbus-daemon xdotool x11-utils imagemagick \
-	dpkg-dev file desktop-file-utils groff-base man-db
+	dpkg-dev file desktop-file-utils groff-base man-db \
+	qemu-system-x86 busybox-static cpio
 
 .PHONY: run test bench package setup build build-sanitized
 
@@ -26,10 +28,12 @@ test: build build-sanitized
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 120 -j $(JOBS)
 	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure --timeout 300 -j $(JOBS)
 
-# Figures, not pass or fail: the running lights' step timing and the window's start-up cost.
+# Figures, not pass or fail: the running lights' step timing, the window's start-up cost, and
+# what a flip costs on the kernel's parallel-port drivers in an emulated machine.
 bench: build
 	$(BUILD)/bench/bench_step_timing
 	scripts/with-x-session bench/startup.sh $(BUILD)
+	bench/flip_cost_in_qemu.sh $(BUILD)/bench/qemu $(BUILD)/kernel $(BUILD)/bench/bench_flip_cost
 
 # Leaves the Debian package in the build tree.
 package: build
