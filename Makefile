@@ -14,7 +14,12 @@ PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-d
 	dpkg-dev file desktop-file-utils groff-base man-db \
 	qemu-system-x86 busybox-static cpio
 
-.PHONY: run test bench package setup build build-sanitized
+# For the Windows form: a cross compiler, GoogleTest's sources, and Wine to run what it builds,
+# 32-bit like the Inpout32.dll that users have.
+WINDOWS_BUILD := build-windows
+WINDOWS_PACKAGES := g++-mingw-w64-i686 googletest wine wine64 wine32:i386
+
+.PHONY: run test test-windows bench package setup build build-sanitized
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -27,6 +32,16 @@ run: build
 test: build build-sanitized
 	ctest --test-dir $(BUILD) --output-on-failure --timeout 120 -j $(JOBS)
 	ctest --test-dir $(SANITIZED_BUILD) --output-on-failure --timeout 300 -j $(JOBS)
+
+# The port routines and the LED logic cross-built for Windows, run under Wine against a stand-in
+# Inpout32.dll of our own.
+test-windows:
+	@scripts/install-packages cmake ninja-build $(WINDOWS_PACKAGES)
+	@[ -f $(WINDOWS_BUILD)/build.ninja ] || cmake -S . -B $(WINDOWS_BUILD) -G Ninja \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DTAVOLENT_WINDOW=OFF
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	scripts/with-wine $(CURDIR)/$(WINDOWS_BUILD)/wine \
+		ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 120 -j $(JOBS)
 
 # Figures, not pass or fail: the running lights' step timing, the window's start-up cost, and
 # what a flip costs on the kernel's parallel-port drivers in an emulated machine.

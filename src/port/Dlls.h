@@ -14,7 +14,8 @@ namespace tavolent {
 // at the next call.
 class Dlls final : public PortAccess {
 public:
-    // `choice` must be settled (not Auto); `observer` hears the writes of a simulated port.
+    // `choice` must be settled (not Auto) except on Windows; `observer` hears the writes of a
+    // simulated port.
     explicit Dlls(PortChoice choice, WriteObserver observer = {});
 
     std::uint16_t Inp32(std::uint16_t port) override;

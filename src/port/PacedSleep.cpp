@@ -1,7 +1,11 @@
 #include "PacedSleep.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <cerrno>
 #include <ctime>
+#endif
 
 namespace tavolent {
 
@@ -13,10 +17,22 @@ SteadyTime nextDeadline(std::optional<SteadyTime> previousDeadline, SteadyTime n
     return now + length;
 }
 
-void PacedSleep::sleep(unsigned milliseconds) {
+namespace {
+
+#ifdef _WIN32
+
+void sleepUntil(SteadyTime deadline) {
     using namespace std::chrono;
-    const SteadyTime deadline = nextDeadline(previousDeadline_, steady_clock::now(),
-                                             std::chrono::milliseconds(milliseconds));
+    const auto left = ceil<milliseconds>(deadline - steady_clock::now());
+    if (left.count() > 0) {
+        ::Sleep(static_cast<DWORD>(left.count())); // Kernel32's
+    }
+}
+
+#else
+
+void sleepUntil(SteadyTime deadline) {
+    using namespace std::chrono;
     // libstdc++'s steady_clock is CLOCK_MONOTONIC, so its epoch is the kernel's.
     const auto sinceEpoch = deadline.time_since_epoch();
     const auto wholeSeconds = duration_cast<seconds>(sinceEpoch);
@@ -26,6 +42,16 @@ void PacedSleep::sleep(unsigned milliseconds) {
         static_cast<long>(duration_cast<nanoseconds>(sinceEpoch - wholeSeconds).count());
     while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
+}
+
+#endif
+
+} // namespace
+
+void PacedSleep::sleep(unsigned milliseconds) {
+    const SteadyTime deadline = nextDeadline(previousDeadline_, std::chrono::steady_clock::now(),
+                                             std::chrono::milliseconds(milliseconds));
+    sleepUntil(deadline);
     previousDeadline_ = deadline;
 }
 

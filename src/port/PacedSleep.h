@@ -15,7 +15,8 @@ inline constexpr std::chrono::milliseconds pauseChainSlack{10};
 SteadyTime nextDeadline(std::optional<SteadyTime> previousDeadline, SteadyTime now,
                         std::chrono::milliseconds length);
 
-// Blocks the calling thread for a number of milliseconds, sleeping to absolute deadlines.
+// Blocks the calling thread for a number of milliseconds, sleeping to deadlines so that the
+// wake-ups do not add up.
 class PacedSleep {
 public:
     void sleep(unsigned milliseconds);

@@ -63,7 +63,11 @@ std::vector<ParallelPortInfo> listParallelPorts(const std::string& deviceDir,
 
 std::string describeParallelPorts(const std::vector<ParallelPortInfo>& ports) {
     if (ports.empty()) {
+#ifdef _WIN32
+        return "no ppdev ports on Windows: the port is the one at 0x378, through Inpout32.dll\n";
+#else
         return "no parallel port found (is the ppdev module loaded? sudo modprobe ppdev)\n";
+#endif
     }
     std::string text;
     for (const auto& port : ports) {
@@ -95,6 +99,11 @@ PortChoice settlePortChoice(const PortChoice& choice, std::ostream& log) {
     if (choice.kind != PortChoice::Kind::Auto) {
         return choice;
     }
+#ifdef _WIN32
+    // There, Auto is the port that Inpout32.dll reaches.
+    log << "using Inpout32.dll (0x378)\n";
+    return choice;
+#endif
     AutomaticChoice automatic = chooseAutomatically(listParallelPorts());
     log << automatic.announcement << '\n';
     return automatic.choice;

@@ -36,7 +36,8 @@ struct AutomaticChoice {
 // The port at base address 888, else /dev/parport0, else the simulated port.
 AutomaticChoice chooseAutomatically(const std::vector<ParallelPortInfo>& ports);
 
-// `choice` itself, or for Auto the port chosen on this machine, announced on `log`.
+// `choice` itself, or for Auto the port chosen on this machine, announced on `log`. On Windows
+// Auto stays Auto: Inpout32.dll.
 PortChoice settlePortChoice(const PortChoice& choice, std::ostream& log);
 
 } // namespace tavolent

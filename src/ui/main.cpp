@@ -14,6 +14,9 @@
 namespace {
 
 bool hasDisplay() {
+#ifdef _WIN32
+    return true;
+#endif
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
            std::getenv("QT_QPA_PLATFORM") != nullptr;
 }
