@@ -8,20 +8,8 @@ build=$1
 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() { # check NAME COMMAND...
-    local name=$1
-    shift
-    if "$@"; then
-        echo "PASS: $name"
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $name"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=../../scripts/checks.sh
+. "$(dirname "$0")/../../scripts/checks.sh"
 
 installed_program_works() { # installed_program_works ROOT
     local root=$1
@@ -61,5 +49,4 @@ check "the packaged program answers --version and --help" installed_program_work
 check "the packaged desktop entry is valid" \
     desktop-file-validate "$work/unpacked/usr/share/applications/tavolent.desktop"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

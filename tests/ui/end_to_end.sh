@@ -8,36 +8,15 @@ program=$1
 out=$2
 mkdir -p "$out"
 work=$(mktemp -d)
-failures=0
-passes=0
 pids=()
+# shellcheck source=../../scripts/checks.sh
+. "$(dirname "$0")/../../scripts/checks.sh"
 
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-check() { # check NAME COMMAND...: one pass or fail a check
-    local name=$1
-    shift
-    if "$@"; then
-        echo "PASS: $name"
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $name"
-        failures=$((failures + 1))
-    fi
-}
-
-wait_until() { # wait_until SECONDS COMMAND...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.02
-    done
-}
 
 register=$work/register
 byte() { od -An -tu1 -N1 "$register" | tr -d ' '; }
@@ -131,5 +110,4 @@ check "the error is on stderr too" grep -q '/dev/parport97: no such device' "$wo
 check "a bad port choice exits with status 2" test $? -eq 2
 check "and says why" grep -q "'lpt1' is not a port choice" "$work/stderr"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -10,17 +10,8 @@ work=$1
 kernel=$2
 program=$3
 mkdir -p "$work"
-passes=0
-failures=0
-verdict() { # verdict NAME STATUS
-    if [ "$2" -eq 0 ]; then
-        echo "PASS: $1"
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $1"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=../../../scripts/checks.sh
+. "$here/../../../scripts/checks.sh"
 
 "$here/fetch-kernel.sh" "$kernel" || { echo "FAIL: no kernel to boot"; exit 1; }
 "$here/run-guest.sh" "$kernel" "$work" "$here/guest-checks.sh" "$program"
@@ -78,8 +69,4 @@ only_data_register 166 198
 verdict "io writes no other register of the port" $?
 check_run "the holder's RunRight, meanwhile" 150 105 "$right"
 
-echo "$passes passed, $failures failed"
-if [ "$failures" -ne 0 ]; then
-    echo "The guest's console and the trace are kept in $work"
-    exit 1
-fi
+finish || { echo "The guest's console and the trace are kept in $work"; exit 1; }
