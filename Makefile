@@ -19,9 +19,10 @@ PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-d
 WINDOWS_BUILD := build-windows
 WINDOWS_PACKAGES := g++-mingw-w64-i686 googletest wine wine64 wine32:i386
 
-.PHONY: run test test-windows bench package setup build build-sanitized
+.PHONY: run test test-windows bench package setup setup-windows build build-sanitized
 
-run: build
+run: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tavolent
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		echo "There is no display to show the window on (DISPLAY is not set)." >&2; \
 		echo "On a machine without one, run it under a virtual X server: xvfb-run make run" >&2; \
@@ -35,13 +36,17 @@ test: build build-sanitized
 
 # The port routines and the LED logic cross-built for Windows, run under Wine against a stand-in
 # Inpout32.dll of our own.
-test-windows:
-	@scripts/install-packages cmake ninja-build $(WINDOWS_PACKAGES)
-	@[ -f $(WINDOWS_BUILD)/build.ninja ] || cmake -S . -B $(WINDOWS_BUILD) -G Ninja \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DTAVOLENT_WINDOW=OFF
+test-windows: setup-windows $(WINDOWS_BUILD)/build.ninja
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	scripts/with-wine $(CURDIR)/$(WINDOWS_BUILD)/wine \
 		ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 120 -j $(JOBS)
+
+setup-windows:
+	@scripts/install-packages cmake ninja-build $(WINDOWS_PACKAGES)
+
+$(WINDOWS_BUILD)/build.ninja: | setup-windows
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+		-DTAVOLENT_WINDOW=OFF
 
 # Figures, not pass or fail: the running lights' step timing, the window's start-up cost, and
 # what a flip costs on the kernel's parallel-port drivers in an emulated machine.
@@ -57,11 +62,15 @@ package: build
 setup:
 	@scripts/install-packages $(PACKAGES)
 
-build: setup
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja
+# Once configured, ninja configures again by itself when a CMakeLists.txt changes.
+$(BUILD)/build.ninja: | setup
+	cmake -S . -B $(BUILD) -G Ninja
+
+build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-sanitized: setup
-	@[ -f $(SANITIZED_BUILD)/build.ninja ] || \
-		cmake -S . -B $(SANITIZED_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVOLENT_SANITIZE=ON
+$(SANITIZED_BUILD)/build.ninja: | setup
+	cmake -S . -B $(SANITIZED_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVOLENT_SANITIZE=ON
+
+build-sanitized: setup $(SANITIZED_BUILD)/build.ninja
 	cmake --build $(SANITIZED_BUILD) -j $(JOBS)
