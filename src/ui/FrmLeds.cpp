@@ -36,13 +36,14 @@ FrmLeds::FrmLeds(PortAccess& port, QWidget* parent)
     setFont(captions);
 
     // Created in tab order, so the tab order needs no setting of its own.
-    QPushButton* first = nullptr;
     for (int n = 0; n < 8; ++n) {
         const QByteArray name = "CmdD" + QByteArray::number(n);
         QPushButton* button =
             addButton(name.constData(), QString("D&%1").arg(n), {120 + 480 * n, 240, 375, 255});
         connect(button, &QPushButton::clicked, this, [this, n] { toggleLed(n); });
-        first = first != nullptr ? first : button;
+        if (n == 0) {
+            button->setFocus(); // where the keyboard focus starts
+        }
     }
     connect(addButton("CmdEfe1", "&Derecha", {240, 720, 1095, 255}), &QPushButton::clicked, this,
             &FrmLeds::runRight);
@@ -50,7 +51,6 @@ FrmLeds::FrmLeds(PortAccess& port, QWidget* parent)
             &FrmLeds::runLeft);
     connect(addButton("CmdAbout", "&About", {2640, 720, 1095, 255}), &QPushButton::clicked, this,
             &FrmLeds::showAbout);
-    first->setFocus();
 }
 
 bool FrmLeds::load() {
