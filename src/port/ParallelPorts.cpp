@@ -103,10 +103,11 @@ PortChoice settlePortChoice(const PortChoice& choice, std::ostream& log) {
     // There, Auto is the port that Inpout32.dll reaches.
     log << "using Inpout32.dll (0x378)\n";
     return choice;
-#endif
+#else
     AutomaticChoice automatic = chooseAutomatically(listParallelPorts());
     log << automatic.announcement << '\n';
     return automatic.choice;
+#endif
 }
 
 } // namespace tavolent

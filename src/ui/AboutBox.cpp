@@ -7,6 +7,7 @@ namespace tavolent {
 namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
+const QString title = QStringLiteral("Acerca...");
 
 } // namespace
 
@@ -20,7 +21,7 @@ void ShowAbout(QWidget* parent) {
     // Qt breaks lines at LF alone and would draw the CR as a glyph.
     QString shown = aboutMessage();
     shown.replace(lineBreak, "\n");
-    QMessageBox box(QMessageBox::Question, AboutTitle, shown, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Question, title, shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -6,8 +6,6 @@ class QWidget;
 
 namespace tavolent {
 
-inline const QString AboutTitle = QStringLiteral("Acerca...");
-
 // The credits, seven lines joined by CR LF.
 QString aboutMessage();
 

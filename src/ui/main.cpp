@@ -16,9 +16,10 @@ namespace {
 bool hasDisplay() {
 #ifdef _WIN32
     return true;
-#endif
+#else
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
            std::getenv("QT_QPA_PLATFORM") != nullptr;
+#endif
 }
 
 } // namespace
